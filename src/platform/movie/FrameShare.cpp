@@ -15,12 +15,12 @@ double FrameShare::Allowance(uint64_t frame)
         _taken = 0.0;
         _frame = frame;
     }
-    return _reserve + _figures.share - _taken;
+    return std::min(_reserve + _figures.share, _figures.most) - _taken;
 }
 
-void FrameShare::Clear()
+void FrameShare::Restart(double reserve)
 {
-    _reserve = 0.0;
+    _reserve = std::min(_figures.reserve, reserve);
     _taken = 0.0;
 }
 

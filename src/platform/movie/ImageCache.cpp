@@ -94,15 +94,19 @@ cairo_surface_t* FromImage(const Image& image)
 
 ImageCache::ImageCache(std::shared_ptr<MovieGroup> group) : _group(std::move(group)) {}
 
-ImageCache::~ImageCache()
+ImageCache::~ImageCache() { Clear(); }
+
+void ImageCache::Clear()
 {
     for (auto& entry : _images)
     {
         if (entry.second)
             cairo_surface_destroy(entry.second);
     }
+    _images.clear();
     if (_group)
-        _group->Release(_bytes);
+        _group->ReleaseImage(_bytes);
+    _bytes = 0;
 }
 
 cairo_surface_t* ImageCache::Get(MovieContext& context, const std::string& name)
@@ -127,12 +131,15 @@ cairo_surface_t* ImageCache::Get(MovieContext& context, const std::string& name)
             image = nullptr;
             error = "the movie's images would take more than " + std::to_string(MaxBytes >> 20) + " MB";
         }
-        else if (_group && !_group->Claim(bytes))
+        else if (_group && !_group->ClaimImage(context.script, bytes))
         {
             cairo_surface_destroy(image);
             image = nullptr;
-            error =
-                "the movies together would take more than " + std::to_string(_group->GetBounds().memory >> 20) + " MB";
+            error = _group->GetImageBytes() + bytes > _group->GetImageBound()
+                        ? "the movies' images together would take more than " +
+                              std::to_string(_group->GetImageBound() >> 20) + " MB"
+                        : "the movies together would take more than " +
+                              std::to_string(_group->GetBounds().memory >> 20) + " MB";
         }
         else
         {

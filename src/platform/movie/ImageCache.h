@@ -16,8 +16,8 @@ struct MovieContext;
 // other name from the host (the game's textures). A name that fails is logged once with what is
 // wrong (not a PNG file, damaged, larger than `MaxImageSide` a side) and stays missing. A movie
 // names at most MaxImages images, whose pixels take MaxBytes at most: the names past it, or an
-// image that would pass it, are missing too, as is an image that would take the movie's group
-// past its memory bound.
+// image that would pass it, are missing too, as is an image that the movie's group refuses
+// (MovieGroup::ClaimImage).
 class ImageCache
 {
 public:
@@ -35,6 +35,8 @@ public:
     cairo_surface_t* Get(MovieContext& context, const std::string& name);
     // The bytes of the images held.
     size_t Bytes() const { return _bytes; }
+    // Every image given back: the movie is stopped and draws no more.
+    void Clear();
 
 private:
     cairo_surface_t* Load(MovieContext& context, const std::string& name, std::string& error);

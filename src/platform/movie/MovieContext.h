@@ -11,9 +11,10 @@
 namespace movie {
 
 class MovieGroup;
+class MovieScript;
 
 // What the script's functions reach of their movie: its name for the log, its sizes, its host,
-// the group of movies it plays in, and its images.
+// the group of movies it plays in, its script, and its images.
 struct MovieContext
 {
     // The design units are the pixels until the script sets its own.
@@ -33,6 +34,7 @@ struct MovieContext
     double designWidth = 0.0, designHeight = 0.0; // the units the script draws in
     IMovieHost* host = nullptr;
     std::shared_ptr<MovieGroup> group; // the host's, or none
+    MovieScript* script = nullptr;     // while it is made: what the images are claimed for
     ImageCache images;
     std::set<std::string> reported;
     size_t printed = 0; // bytes

@@ -13,6 +13,7 @@
 
 #include <lua.hpp>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -83,6 +84,28 @@ void PushValue(lua_State* L, const Value& value)
     case Value::Number: lua_pushnumber(L, value.number); break;
     case Value::String: lua_pushlstring(L, value.text.data(), value.text.size()); break;
     default: lua_pushnil(L); break;
+    }
+}
+
+// The error of a failed entry, read without allocating: a text as it is, a number formatted here
+// as the interpreter would.
+std::string ErrorText(lua_State* L)
+{
+    switch (lua_type(L, -1))
+    {
+    case LUA_TSTRING:
+    {
+        size_t length = 0;
+        const char* message = lua_tolstring(L, -1, &length);
+        return MovieContext::Excerpt(std::string_view(message, length));
+    }
+    case LUA_TNUMBER:
+    {
+        char text[LUAI_MAXNUMBER2STR];
+        std::snprintf(text, sizeof text, LUA_NUMBER_FMT, lua_tonumber(L, -1));
+        return text;
+    }
+    default: return "an error without a message";
     }
 }
 
@@ -232,23 +255,26 @@ int LoopTrampoline(lua_State* L)
 
 std::unique_ptr<MovieScript> MovieScript::Load(MovieContext& context, Canvas& canvas, const std::string& path)
 {
-    const FrameShare::Figures share = context.group ? context.group->GetBounds().movie : MovieGroup::Bounds().movie;
-    auto budget = std::make_unique<ScriptBudget>(share, context.group.get());
-    lua_State* L = lua_newstate(ScriptBudget::Allocate, budget.get());
-    if (!L)
+    std::unique_ptr<MovieScript> script(new MovieScript(context, canvas));
+    if (!script->_L)
     {
         context.Report("no memory for the script");
         return nullptr;
     }
-    std::unique_ptr<MovieScript> script(new MovieScript(context, canvas, std::move(budget), L));
     if (!script->Setup(path))
         return nullptr;
     return script;
 }
 
-MovieScript::MovieScript(MovieContext& context, Canvas& canvas, std::unique_ptr<ScriptBudget> budget, lua_State* L)
-    : _context(context), _canvas(canvas), _group(context.group), _budget(std::move(budget)), _L(L)
+MovieScript::MovieScript(MovieContext& context, Canvas& canvas)
+    : _context(context), _canvas(canvas), _group(context.group),
+      _budget(std::make_unique<ScriptBudget>(_group ? _group->GetBounds().movie : MovieGroup::Bounds().movie,
+                                             _group.get(), *this)),
+      _L(lua_newstate(ScriptBudget::Allocate, _budget.get()))
 {
+    _context.script = this;
+    if (!_L)
+        return;
     _budget->Watch(_L);
     if (_group)
         _group->Join(*this);
@@ -258,6 +284,7 @@ MovieScript::~MovieScript()
 {
     if (_group)
         _group->Leave(*this);
+    _context.script = nullptr;
     if (_L)
     {
         _budget->Unwatch();
@@ -267,44 +294,49 @@ MovieScript::~MovieScript()
 
 // A script stopped for its budget (work, time, memory or its share of the frames) would run away
 // again on every later call: from then on it is not entered at all. A call made while another
-// runs (through the host) keeps the outer budget, and its time is the outer call's.
+// runs (through the host) keeps the outer budget, and its time is the outer call's. Once the
+// protected call has returned nothing is allocated in the state: its allocator could be refused
+// there, outside any protected call, or make the group collect.
 bool MovieScript::Protected(lua_CFunction function, void* data)
 {
     if (_budget->IsSpent())
         return false;
-    if (_running == 0)
+    const bool outermost = _running == 0;
+    if (outermost)
     {
         const uint64_t frame = HostFrame();
         _budget->Refill(frame);
         if (_group)
             _group->Enter(frame);
     }
-    if (_budget->IsSpent()) // past its share, or the group's, before this entry began
+    const bool entered = !_budget->IsSpent(); // not past its share, or the group's, before it began
+    int status = 0;
+    std::string error;
+    if (entered)
     {
-        const double taken = _budget->Rest();
-        if (_group)
-            _group->Take(*this, taken);
-        Tell(_budget->StopReason());
-        CloseStopped();
-        return false;
+        ++_running;
+        status = lua_cpcall(_L, function, data);
+        --_running;
+        if (status != 0)
+        {
+            error = ErrorText(_L);
+            lua_pop(_L, 1);
+        }
     }
-    ++_running;
-    const int status = lua_cpcall(_L, function, data);
-    if (--_running == 0)
+    if (outermost)
     {
         const double taken = _budget->Rest();
         if (_group)
-            _group->Take(*this, taken);
+            _group->Take(*this, taken, !_budget->IsLoaded());
     }
     if (status != 0)
-    {
-        size_t length = 0;
-        const char* message = lua_tolstring(_L, -1, &length);
-        Tell(message ? MovieContext::Excerpt(std::string_view(message, length)) : "an error without a message");
-        lua_pop(_L, 1);
-    }
+        Tell(error);
+    else if (_budget->IsSpent())
+        Tell(_budget->StopReason());
     CloseStopped();
-    return status == 0;
+    if (outermost && _group)
+        _group->Settle();
+    return entered && status == 0;
 }
 
 // A stop is told once, by the call nested deepest (through the host) where it happened.
@@ -322,32 +354,54 @@ uint64_t MovieScript::HostFrame() { return _context.host ? _context.host->GetFra
 
 bool MovieScript::IsStopped() const { return _budget->IsSpent(); }
 
-void MovieScript::StopOverShare()
+void MovieScript::StopOverShare() { _budget->StopOverShare(); }
+
+void MovieScript::StopOutOfMemory() { _budget->StopOutOfMemory(); }
+
+void MovieScript::WantCollection()
 {
-    _budget->StopOverShare();
-    if (_running > 0)
-        return;
-    Tell(_budget->StopReason());
-    CloseStopped();
+    if (_L)
+        _budget->WantCollection();
 }
 
-void MovieScript::CollectGarbage()
+void MovieScript::CollectBetweenCalls()
 {
-    if (!_L)
-        return;
-    if (_running > 0)
-        _budget->WantCollection();
-    else
+    if (_running == 0 && _L && !_budget->IsSpent())
         _budget->CollectNow();
 }
 
+bool MovieScript::Settle()
+{
+    if (_running > 0)
+        return !_budget->IsSpent() && !_budget->IsCollectionWanted();
+    if (_budget->IsSpent())
+    {
+        if (!_stopReported)
+            Tell(_budget->StopReason());
+        CloseStopped();
+    }
+    else if (_budget->IsCollectionWanted())
+    {
+        _budget->CollectNow();
+    }
+    return true;
+}
+
+size_t MovieScript::GetScriptBytes() const { return _budget->Used(); }
+
+size_t MovieScript::GetImageBytes() const { return _context.images.Bytes(); }
+
 void MovieScript::CloseStopped()
 {
-    if (!_L || _running > 0 || !_budget->IsSpent())
+    if (_running > 0 || !_budget->IsSpent())
         return;
-    _budget->Unwatch();
-    lua_close(_L);
-    _L = nullptr;
+    if (_L)
+    {
+        _budget->Unwatch();
+        lua_close(_L);
+        _L = nullptr;
+    }
+    _context.images.Clear();
 }
 
 // The libraries, the helpers, then the movie itself. Chunks are in the data language and are
@@ -379,6 +433,7 @@ bool MovieScript::Setup(const std::string& path)
         if (!Protected(ChunkTrampoline, &data))
             return false;
     }
+    _budget->FinishLoading();
     return true;
 }
 

@@ -51,21 +51,30 @@ public:
     bool IsStopped() const;
     // A call into the script is under way (a host callback may reach the movie meanwhile).
     bool IsRunning() const { return _running > 0; }
-    // The movies of its group took more than their share, this one the most: it is stopped, and
-    // told at once, or by the call under way as it ends.
+
+    // What its group asks of it: to stop, for the movies' share of the frames or their memory, or
+    // to collect its garbage (its group is nearly full). A script asked while a call of it is
+    // under way stops, or collects, before its next instruction. Safe inside an allocator.
     void StopOverShare();
-    // Its garbage is collected now, or before its next instruction while a call of it is under
-    // way: its group is nearly full.
-    void CollectGarbage();
+    void StopOutOfMemory();
+    void WantCollection();
+    // Its garbage collected at once, unless a call of it is under way or it is stopped.
+    void CollectBetweenCalls();
+    // Between its calls, does what was asked: a stop is told and the script closed, the garbage
+    // collected. False while a call of it is under way and something asked is left to do.
+    bool Settle();
+    // What it holds, for its group: its script's memory and its images.
+    size_t GetScriptBytes() const;
+    size_t GetImageBytes() const;
 
 private:
-    MovieScript(MovieContext& context, Canvas& canvas, std::unique_ptr<ScriptBudget> budget, lua_State* L);
+    MovieScript(MovieContext& context, Canvas& canvas);
     bool Setup(const std::string& path);
     // Runs `function(data)` protected, with a fresh budget; errors are reported.
     bool Protected(int (*function)(lua_State*), void* data);
     // Logs an error of an entry; the stop of the script once.
     void Tell(std::string report);
-    // A stopped script gives its memory back as soon as no call of it is under way.
+    // A stopped script gives its memory and its images back as soon as no call of it is under way.
     void CloseStopped();
     uint64_t HostFrame();
 

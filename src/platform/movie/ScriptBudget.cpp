@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
+#include <utility>
 
 namespace movie {
 
@@ -19,13 +19,6 @@ constexpr int kHookInterval = 1000;
 constexpr long kStepsPerClockReading = 1 << 16;
 // Bytes allocated that count as one instruction: about what copying and collecting them costs.
 constexpr size_t kBytesPerStep = 8;
-
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
 
 [[noreturn]] void RaiseRunaway(lua_State* L, int level)
 {
@@ -76,8 +69,8 @@ int GuardedXpcall(lua_State* L)
 
 } // namespace
 
-ScriptBudget::ScriptBudget(const FrameShare::Figures& share, MovieGroup* group)
-    : _group(group), _alarm(Ring, this), _share(share)
+ScriptBudget::ScriptBudget(const FrameShare::Figures& share, MovieGroup* group, const MovieScript& member)
+    : _group(group), _member(member), _alarm(Ring, this), _share(share)
 {}
 
 // What a state that could not be closed still held goes back to the group.
@@ -113,13 +106,13 @@ void* ScriptBudget::Allocate(void* data, void* block, size_t oldSize, size_t new
     const size_t growth = newSize > oldSize ? newSize - oldSize : 0;
     const bool resting = budget->_resting;
     const bool fits = growth == 0 || ((resting || budget->_used - oldSize + newSize <= MemoryLimit) &&
-                                      (!group || group->Claim(growth, resting)));
+                                      (!group || group->Claim(&budget->_member, growth, resting)));
     void* grown = fits ? std::realloc(block, newSize) : nullptr;
     if (!grown)
     {
         if (group && fits)
             group->Release(growth); // nothing when it shrank
-        budget->Stop();
+        budget->StopOutOfMemory();
         return nullptr;
     }
     budget->_used = budget->_used - oldSize + newSize;
@@ -151,7 +144,8 @@ void ScriptBudget::GuardCatches(lua_State* L)
     lua_register(L, "xpcall", GuardedXpcall);
 }
 
-// An alarm that rang in the last entry may have left the hook on every instruction.
+// An alarm that rang in the last entry may have left the hook on every instruction. A load has
+// only an entry's ceiling.
 void ScriptBudget::Refill(uint64_t frame)
 {
     _left = Work;
@@ -160,8 +154,9 @@ void ScriptBudget::Refill(uint64_t frame)
     if (_state)
         lua_sethook(_state, CountInstructions, LUA_MASKCOUNT, _collectionWanted ? 1 : kHookInterval);
     _resting = false;
-    _entered = ThreadSeconds();
-    _allowed = std::min(CPUSeconds, _share.Allowance(frame));
+    _entered = Now();
+    const double allowance = _share.Allowance(frame);
+    _allowed = _loaded ? std::min(CPUSeconds, allowance) : CPUSeconds;
     if (_allowed <= 0.0)
     {
         _overShare = true;
@@ -171,12 +166,18 @@ void ScriptBudget::Refill(uint64_t frame)
     _alarm.Arm(_allowed);
 }
 
+// An entry that ended before the clock was read again is held to its time all the same.
 double ScriptBudget::Rest()
 {
     _alarm.Disarm();
     _resting = true;
-    const double taken = ThreadSeconds() - _entered;
-    _share.Take(taken);
+    const double taken = Now() - _entered;
+    _share.Take(_loaded ? taken : std::min(taken, _share.GetShare()));
+    if (!_spent && taken >= _allowed)
+    {
+        _overShare = taken < CPUSeconds;
+        Stop();
+    }
     return taken;
 }
 
@@ -188,8 +189,18 @@ void ScriptBudget::StopOverShare()
     Stop();
 }
 
+void ScriptBudget::StopOutOfMemory()
+{
+    if (_spent)
+        return;
+    _outOfMemory = true;
+    Stop();
+}
+
 const char* ScriptBudget::StopReason() const
 {
+    if (_outOfMemory)
+        return "not enough memory";
     return _overShare ? "the script took more than its share of the frames and was stopped"
                       : "the script ran too long and was stopped";
 }
@@ -254,14 +265,18 @@ void ScriptBudget::WantCollection()
 }
 
 // Between two instructions the interpreter's state is whole. The collector's own allocations (its
-// string table shrinking) ask for no collection meanwhile.
+// string table shrinking) ask for no collection meanwhile, and are neither charged nor refused.
 void ScriptBudget::Collect(lua_State* L)
 {
     _collectAt = SIZE_MAX;
+    const bool resting = std::exchange(_resting, true);
     lua_gc(L, LUA_GCCOLLECT, 0);
+    _resting = resting;
     const size_t room = MemoryLimit - std::min(_used, MemoryLimit);
     _collectAt = _used + std::max(MinCollectionGap, room / 2);
     _collectionWanted = false;
+    if (_group)
+        _group->Collected(_member);
 }
 
 void ScriptBudget::CollectNow()
@@ -273,12 +288,14 @@ void ScriptBudget::CollectNow()
 bool ScriptBudget::Overdue()
 {
     _unclocked = 0;
-    const double taken = ThreadSeconds() - _entered;
+    const double taken = Now() - _entered;
     if (taken < _allowed)
         return false;
     _overShare = taken < CPUSeconds;
     return true;
 }
+
+double ScriptBudget::Now() const { return _group ? _group->Now() : ThreadSeconds(); }
 
 // From now on the hook raises the error before every instruction, so a script that catches it
 // cannot run on.

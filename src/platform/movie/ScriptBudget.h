@@ -2,6 +2,7 @@
 
 #include "platform/movie/FrameShare.h"
 #include "platform/movie/ThreadAlarm.h"
+#include "platform/movie/ThreadClock.h"
 
 #include <csignal>
 #include <cstddef>
@@ -13,6 +14,7 @@ struct lua_State;
 namespace movie {
 
 class MovieGroup;
+class MovieScript;
 
 // What one movie's script may take in a call: memory, and work. Work is counted in
 // instructions, in steps of the library functions whose C loops no instruction counts (string
@@ -22,9 +24,11 @@ class MovieGroup;
 // so a call also stops once it has taken CPUSeconds of its thread's time: the clock is read
 // every so many instructions and steps of work, and an alarm rings inside an instruction that
 // takes long. The entries of one game frame together also keep to the movie's share of the frames
-// (FrameShare): an entry ends once it would take the rest of the reserve. The memory of the
-// movie's group counts what the script holds as well (MovieGroup). A call that spends its work,
-// runs out of memory, or takes the movie past its share stops the script for good:
+// (FrameShare): once the movie has loaded, an entry ends once it would take the rest of the
+// reserve or the most a frame may take. The movie's load has only an entry's ceiling, and counts
+// as one frame's share at most. The memory of the movie's group counts what the script holds as well
+// (MovieGroup), and the group's clock is the one read. A call that spends its work, runs out of
+// memory, or takes the movie past its share stops the script for good:
 // from then on every instruction raises the error, and neither pcall nor xpcall gives control
 // back. It is the allocator data of its script's state, and runs on the thread that made it.
 //
@@ -49,8 +53,9 @@ public:
     // stretched by a loaded machine.
     static constexpr double CPUSeconds = 2.0;
 
-    // `share` is the movie's share of the frames; `group`, when there is one, outlives the budget.
-    ScriptBudget(const FrameShare::Figures& share, MovieGroup* group);
+    // `share` is the movie's share of the frames; `group`, when there is one, outlives the budget;
+    // `member` is the script the budget is of, in the group's accounts.
+    ScriptBudget(const FrameShare::Figures& share, MovieGroup* group, const MovieScript& member);
     ~ScriptBudget();
     ScriptBudget(const ScriptBudget&) = delete;
     ScriptBudget& operator=(const ScriptBudget&) = delete;
@@ -74,17 +79,27 @@ public:
     // The whole budget again, for the next entry into the script in the game's `frame`; its time
     // runs from now. A movie that took more than its share is spent at once.
     void Refill(uint64_t frame);
-    // The entry has returned: its time stops running and counts to its frame. Answers the thread
-    // seconds it took.
+    // The entry has returned: its time stops running and counts to its frame, and one that took
+    // more than it was allowed spends the budget. Answers the thread seconds it took.
     double Rest();
+    // The script has loaded: from now on its share of the frames holds it, and a frame counts in
+    // full.
+    void FinishLoading() { _loaded = true; }
+    bool IsLoaded() const { return _loaded; }
     // The movies together took more than their share: the script is stopped as one over its own.
     void StopOverShare();
+    // Its block was refused, or the movies together hold too much and this one the most: the script
+    // is stopped as out of memory.
+    void StopOutOfMemory();
     // The script's next instruction collects its garbage first. Safe inside the allocator.
     void WantCollection();
-    // All the garbage at once, between two entries (safe inside another script's allocator).
+    bool IsCollectionWanted() const { return _collectionWanted; }
+    // All the garbage at once, between two entries.
     void CollectNow();
     bool IsSpent() const { return _spent; }
-    // Why the script was stopped, for the log: its share, or an entry's own bounds.
+    // What the script holds.
+    size_t Used() const { return _used; }
+    // Why the script was stopped, for the log: its share, memory, or an entry's own bounds.
     const char* StopReason() const;
 
 private:
@@ -98,9 +113,11 @@ private:
     // Reads the thread clock: the entry has taken its time, or the rest of the frame's share.
     bool Overdue();
     void Stop();
+    double Now() const;
 
     lua_State* _state = nullptr;
     MovieGroup* _group;
+    const MovieScript& _member;
     ThreadAlarm _alarm;
     size_t _used = 0;                    // bytes
     size_t _collectAt = MemoryLimit / 2; // bytes in use past which the garbage is collected
@@ -110,8 +127,10 @@ private:
     double _entered = 0;          // thread seconds when the entry began
     double _allowed = CPUSeconds; // thread seconds the entry may take
     FrameShare _share;
-    bool _overShare = false; // stopped for taking more than its share
-    bool _resting = true;    // between entries: neither charged nor refused
+    bool _overShare = false;   // stopped for taking more than its share
+    bool _outOfMemory = false; // stopped for the memory of its group
+    bool _loaded = false;
+    bool _resting = true; // between entries: neither charged nor refused
     volatile sig_atomic_t _rang = 0;
     bool _spent = false;
 };

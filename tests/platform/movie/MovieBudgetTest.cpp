@@ -51,6 +51,7 @@ double FrameSeconds(movie::Movie& m)
 
 TEST_F(MovieTest, AScriptThatCatchesItsBudgetErrorIsStoppedAllTheSame)
 {
+    HoldToEntryBounds();
     struct Case
     {
         const char* what;
@@ -147,6 +148,7 @@ end
 // the match would not end at all); the others are what movies do and go on.
 TEST_F(MovieTest, WorkInsideOneLibraryCallIsChargedToTheBudget)
 {
+    HoldToEntryBounds();
     struct Case
     {
         const char* what;
@@ -236,6 +238,7 @@ end
 // 3 to 20 seconds of one frame.
 TEST_F(MovieTest, TheFrameThatSpendsTheBudgetEndsWithinItsTime)
 {
+    HoldToEntryBounds();
     struct Case
     {
         const char* what;
@@ -297,6 +300,7 @@ TEST_F(MovieTest, TheFrameThatSpendsTheBudgetEndsWithinItsTime)
 // movie that keeps what it makes is stopped as before, with the one line of its stop.
 TEST_F(MovieTest, GarbageIsCollectedBeforeItFillsTheMemory)
 {
+    HoldToEntryBounds();
     struct Case
     {
         const char* what;

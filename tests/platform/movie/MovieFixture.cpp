@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -64,6 +65,7 @@ movie::Value RecordingHost::CallHost(const std::string& name, const std::vector<
     for (size_t i = 0; i < args.size(); ++i)
         call += (i ? ", " : "") + Describe(args[i]);
     calls.push_back(call + ")");
+    this->args = args;
     if (onCall)
         onCall(name);
     return answer;
@@ -112,6 +114,15 @@ std::unique_ptr<movie::Movie> MovieTest::Make(const std::string& script, int wid
     ++_host.frame; // loaded in a frame of its own, as a layer's movie is
     _host.invalidations.clear();
     return made;
+}
+
+void MovieTest::HoldToEntryBounds()
+{
+    movie::MovieGroup::Bounds bounds;
+    bounds.movie.most = std::numeric_limits<double>::infinity();
+    bounds.together = {1.0, 1000.0};
+    bounds.memory = size_t(1) << 40;
+    _host.group = std::make_shared<movie::MovieGroup>(bounds);
 }
 
 uint32_t MovieTest::Pixel(const movie::Movie& movie, int x, int y)

@@ -31,6 +31,7 @@ public:
     std::vector<std::string> invalidations;
     std::vector<std::string> calls; // "name(arg, arg)"
     movie::Value answer;
+    std::vector<movie::Value> args;                      // of the call under way
     std::function<void(const std::string& name)> onCall; // runs before the answer goes back
     std::map<std::string, movie::Image> images;
     uint64_t frame = 0; // the game's frame, stepped by the test
@@ -49,6 +50,9 @@ protected:
     std::unique_ptr<movie::Movie> Make(const std::string& script, int width = 64, int height = 32,
                                        const std::string& name = "test");
     std::filesystem::path Write(const std::string& name, const std::string& text);
+    // Movies made from now on are held to the bounds of an entry alone (its work, time and memory):
+    // one frame may take as long as an entry, and the movies' common bounds are out of the way.
+    void HoldToEntryBounds();
     // The premultiplied pixel at (x, y) as 0xAARRGGBB.
     static uint32_t Pixel(const movie::Movie& movie, int x, int y);
     static bool Render(movie::Movie& movie)

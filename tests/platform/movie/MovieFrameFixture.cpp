@@ -1,69 +1,50 @@
 #include "MovieFrameFixture.h"
 
-#include <ctime>
-
 namespace {
 
-const char* const kSpin = R"(
-local long = ('x'):rep(2 ^ 20)
-local a, b = long .. 'a', long .. 'b'
-function spin(seconds)
-    local start = movie.call("Now")
-    repeat local less = a < b until movie.call("Now") - start >= seconds
-end
-function loop(seconds)
-    local start = movie.call("Now")
-    repeat for i = 1, 1000 do end until movie.call("Now") - start >= seconds
-end
-)";
+const char* const kSpin = "function spin(seconds) movie.call('Spin', seconds) end\n";
 
 } // namespace
-
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
 
 void MovieFrameTest::SetUp()
 {
     MovieTest::SetUp();
+    movie::MovieGroup::Bounds bounds;
+    bounds.together = {1.0, 1000.0};
+    UseBounds(bounds);
     _host.onCall = [this](const std::string& name) {
         if (name == "Now")
-            _host.answer = movie::Value::FromNumber(ThreadSeconds());
+            _host.answer = movie::Value::FromNumber(Now());
+        if (name != "Spin" || _host.args.empty())
+            return;
+        const double until = Now() + _host.args[0].number;
+        _clock = until;       // the test's clock moves at once
+        while (Now() < until) // the thread's is worked away, where no instruction of the script runs
+        {}
     };
 }
 
-void MovieFrameTest::UseBounds(const movie::MovieGroup::Bounds& bounds)
+void MovieFrameTest::UseBounds(const movie::MovieGroup::Bounds& bounds, bool threadClock)
 {
-    _host.group = std::make_shared<movie::MovieGroup>(bounds);
-}
-
-std::unique_ptr<movie::Movie> MovieFrameTest::MakeSpinning(const std::string& script, double& loading,
-                                                           const std::string& name)
-{
-    const double start = ThreadSeconds();
-    auto m = Make(std::string(kSpin) + script, 64, 32, name);
-    loading = ThreadSeconds() - start;
-    LogLines().clear();
-    return m;
+    _host.group = threadClock ? std::make_shared<movie::MovieGroup>(bounds)
+                              : std::make_shared<movie::MovieGroup>(bounds, [this] { return _clock; });
 }
 
 std::unique_ptr<movie::Movie> MovieFrameTest::MakeSpinning(const std::string& script, const std::string& name)
 {
-    double loading = 0.0;
-    return MakeSpinning(script, loading, name);
+    auto m = Make(std::string(kSpin) + script, 64, 32, name);
+    LogLines().clear();
+    return m;
 }
 
 double MovieFrameTest::Play(movie::Movie& m, int workCalls, double workSeconds)
 {
-    const double start = ThreadSeconds();
+    const double start = Now();
     m.Advance(movie::Movie::FrameSeconds + 1e-9);
     for (int i = 0; i < workCalls; ++i)
         m.Call("Work", {movie::Value::FromNumber(workSeconds)});
     Render(m);
-    return ThreadSeconds() - start;
+    return Now() - start;
 }
 
 void MovieFrameTest::EndFrame()

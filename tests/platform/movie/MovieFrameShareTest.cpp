@@ -1,11 +1,11 @@
 // A movie's share of the game's frames: all its entries of one frame count together, in its
 // thread's time. A movie that keeps taking more than its share is stopped with one log line,
 // though no entry of it passes the bounds of an entry; a slow frame now and then is carried.
-// The scripts spin on the thread's clock (the host's "Now"), so every frame costs what the case
-// says on any machine, however loaded.
 #include "MovieFrameFixture.h"
 
 #include "platform/movie/ScriptBudget.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -15,7 +15,7 @@ movie::MovieGroup::Bounds QuickBounds()
 {
     movie::MovieGroup::Bounds bounds;
     bounds.movie.reserve = 0.5;
-    bounds.together.reserve = 10.0; // the group's share is not what these cases are about
+    bounds.together = {1.0, 1000.0}; // the group's share is not what these cases are about
     return bounds;
 }
 
@@ -24,45 +24,49 @@ const char* const kStopped =
 
 } // namespace
 
-// Each case takes three to six times its share every frame, in entries far under the two seconds
-// and the work of an entry. It is stopped once it has taken what its frames' shares and the
-// reserve allow, with one line; then it costs nothing.
+// Each case takes three to six times its share every frame, in entries far under the bounds of an
+// entry. It is stopped once it has taken what its frames' shares and the reserve allow, with one
+// line; then it costs nothing. The cases whose time goes by in single long instructions are
+// counted on the thread's clock, which is what sees them.
 TEST_F(MovieFrameTest, AMovieOverItsShareFrameAfterFrameIsStopped)
 {
-    UseBounds(QuickBounds());
     const double share = QuickBounds().movie.share, reserve = QuickBounds().movie.reserve;
     struct Case
     {
         const char* what;
         const char* script;
+        bool threadClock = false;
         int workCalls = 0; // the game's calls of Work(seconds) a frame
         double workSeconds = 0.0;
     };
     const Case cases[] = {
-        {"a loop in Update and in Draw", "function Update(dt) loop(0.03) movie.invalidate() end\n"
-                                         "function Draw(c) loop(0.03) end"},
+        {"a loop in Update and in Draw",
+         "function Update(dt) for i = 1, 30 do for j = 1, 1000 do end spin(0.001) end movie.invalidate() end\n"
+         "function Draw(c) for i = 1, 30 do for j = 1, 1000 do end spin(0.001) end end"},
         {"comparing long texts that differ in their last byte",
          "local s = ('x'):rep(2 ^ 20):rep(8) local a, b = s .. 'a', s .. 'b'\n"
          "function Update(dt)\n"
          "    local start = movie.call('Now')\n"
          "    repeat local less = a < b until movie.call('Now') - start >= 0.08\n"
-         "end"},
+         "end",
+         true},
         {"next over a table emptied in place",
          "local t = {} for i = 1, 1000000 do t[i] = true end for i = 1, 1000000 do t[i] = nil end\n"
          "function Update(dt)\n"
          "    local start = movie.call('Now')\n"
          "    repeat next(t) until movie.call('Now') - start >= 0.08\n"
-         "end"},
-        {"many calls of the game", "function Work(seconds) spin(seconds) end", 8, 0.01},
+         "end",
+         true},
+        {"many calls of the game", "function Work(seconds) spin(seconds) end", false, 8, 0.01},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        double loading = 0.0;
-        auto m = MakeSpinning(c.script, loading);
+        UseBounds(QuickBounds(), c.threadClock);
+        auto m = MakeSpinning(c.script);
         ASSERT_TRUE(m->IsLoaded());
-        double taken = loading, worst = 0.0;
-        int frames = 1; // the loading's
+        double taken = 0.0, worst = 0.0;
+        int frames = 0;
         while (m->IsLoaded() && frames < 1000)
         {
             const double frame = PlayFrame(*m, c.workCalls, c.workSeconds);
@@ -72,7 +76,7 @@ TEST_F(MovieFrameTest, AMovieOverItsShareFrameAfterFrameIsStopped)
         }
         EXPECT_FALSE(m->IsLoaded());
         EXPECT_LT(worst, movie::ScriptBudget::CPUSeconds / 4) << "no entry comes near its own bounds";
-        EXPECT_NEAR(taken, reserve + frames * share, 0.1)
+        EXPECT_NEAR(taken, reserve + frames * share, c.threadClock ? 0.1 : 0.011)
             << "stopped when the reserve was spent, " << frames << " frames";
         ASSERT_EQ(LogLines().size(), 1u) << ::testing::PrintToString(LogLines());
         EXPECT_EQ(LogCount(kStopped), 1);
@@ -84,25 +88,34 @@ TEST_F(MovieFrameTest, AMovieOverItsShareFrameAfterFrameIsStopped)
     }
 }
 
-// The reserve carries a slow frame, and frames under the share fill it again: neither a frame
-// that takes most of the reserve at once, nor slow frames now and then that take more than the
-// reserve together, stop a movie that is quick in between; nor does a movie that works as the
-// game's do, for as long as it plays.
-TEST_F(MovieFrameTest, ASlowFrameNowAndThenIsCarried)
+// The reserve carries a slow frame, and frames under the share fill it again: neither a frame that
+// takes nearly the most a frame may, nor slow frames now and then that take more than the reserve
+// together, stop a movie that is quick in between; nor does a long load, nor a movie that works
+// as the game's do, for as long as it plays. But a frame past the most is stopped, the first one
+// after the load, however rarely it comes: the game would freeze that long again and again.
+TEST_F(MovieFrameTest, ASlowFrameNowAndThenIsCarriedButNotOnePastTheMost)
 {
     struct Case
     {
         const char* what;
+        double loadSeconds;
         int frames;
-        int slowEvery;      // every so many frames, from the first; 0 for never
+        int slowEvery;      // the last frame of every so many; 0 for none
         double slowSeconds; // taken in a slow frame, in three of the game's calls
+        int stoppedAfter;   // frames played when it is stopped; 0 for never
     };
     const Case cases[] = {
-        {"one slow frame", 120, 1000, 1.8},
-        {"a slow frame every few seconds", 300, 75, 0.75}, // five of them: 3.75 s in all
-        {"a movie as the game's are", 600, 0, 0.0},
+        {"two frames of nearly the most", 0.0, 120, 60, 0.24, 0},
+        {"a slow frame every few seconds", 0.0, 1200, 75, 0.2, 0}, // 3.2 s in all
+        {"a movie as the game's are", 0.0, 600, 0, 0.0, 0},
+        {"a load of a second and a half", 1.5, 120, 0, 0.0, 0},
+        {"a frame a step past the most", 0.0, 120, 60, 0.26, 60},
+        {"a frame of a second and a half every hundredth", 0.0, 300, 100, 1.5, 100},
     };
-    const char* const script = R"(
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto m = MakeSpinning("spin(" + std::to_string(c.loadSeconds) + ")\n" + R"(
 function Work(seconds) spin(seconds) end
 local t = tween(0)
 function Update(dt)
@@ -113,18 +126,26 @@ function Draw(c)
     c:font("Arial", 12, true)
     c:text("frame " .. movie.frame, 2, 2, "#ffffff")
 end
-)";
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        auto m = MakeSpinning(script);
-        for (int frame = 0; frame < c.frames && m->IsLoaded(); ++frame)
+)");
+        ASSERT_TRUE(m->IsLoaded());
+        int played = 0;
+        for (; played < c.frames && m->IsLoaded(); ++played)
         {
-            const bool slow = c.slowEvery > 0 && frame % c.slowEvery == 0;
+            const bool slow = c.slowEvery > 0 && (played + 1) % c.slowEvery == 0;
             PlayFrame(*m, slow ? 3 : 0, c.slowSeconds / 3);
         }
-        EXPECT_TRUE(m->IsLoaded());
-        EXPECT_TRUE(LogLines().empty()) << ::testing::PrintToString(LogLines());
+        if (c.stoppedAfter > 0)
+        {
+            EXPECT_FALSE(m->IsLoaded());
+            EXPECT_EQ(played, c.stoppedAfter);
+            EXPECT_EQ(LogCount(kStopped), 1) << ::testing::PrintToString(LogLines());
+            EXPECT_EQ(LogLines().size(), 1u);
+        }
+        else
+        {
+            EXPECT_TRUE(m->IsLoaded());
+            EXPECT_TRUE(LogLines().empty()) << ::testing::PrintToString(LogLines());
+        }
     }
 }
 

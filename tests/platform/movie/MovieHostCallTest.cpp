@@ -71,6 +71,7 @@ constexpr size_t MB = 1u << 20;
 // the 16 MB text took 400 MB and the million saves 415 MB.
 TEST_F(MovieTest, EveryCanvasCallEndsItsFrameAtOnceAndHoldsItsMemory)
 {
+    HoldToEntryBounds();
     struct Case
     {
         const char* what;
@@ -253,6 +254,7 @@ TEST_F(MovieTest, AnArcOfManyTurnsEndsWhereItWasAskedTo)
 // why once. Names that fail count as much as names that load.
 TEST_F(MovieTest, AMovieNamesABoundedNumberOfImages)
 {
+    HoldToEntryBounds();
     struct Case
     {
         const char* what;
@@ -294,6 +296,7 @@ TEST_F(MovieTest, AMovieNamesABoundedNumberOfImages)
 // held and drawn, and one more, however small, is refused and drawn as missing.
 TEST_F(MovieTest, AMovieHoldsABoundedNumberOfImageBytes)
 {
+    HoldToEntryBounds();
     // Four images of 2048 x 2048 pixels of four bytes come to the bound. The host hands them over
     // one a paint and lets go of each: the last paint draws from what the movie holds.
     constexpr int Side = 2048;

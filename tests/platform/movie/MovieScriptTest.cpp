@@ -110,6 +110,7 @@ function Libraries() return string.upper("ok") .. math.floor(2.5) .. table.getn(
 // one that failed to load, instead of paying the whole budget again on every later call.
 TEST_F(MovieTest, AMovieStoppedForRunningTooLongStaysInert)
 {
+    HoldToEntryBounds();
     struct Case
     {
         const char* where;
