@@ -109,6 +109,7 @@ TEST_F(MovieFrameTest, ASlowFrameNowAndThenIsCarriedButNotOnePastTheMost)
         {"a slow frame every few seconds", 0.0, 1200, 75, 0.2, 0}, // 3.2 s in all
         {"a movie as the game's are", 0.0, 600, 0, 0.0, 0},
         {"a load of a second and a half", 1.5, 120, 0, 0.0, 0},
+        {"slow frames that take 1.8 s of the reserve, after such a load", 1.5, 90, 6, 0.24, 0},
         {"a frame a step past the most", 0.0, 120, 60, 0.26, 60},
         {"a frame of a second and a half every hundredth", 0.0, 300, 100, 1.5, 100},
     };

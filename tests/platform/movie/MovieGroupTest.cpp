@@ -101,9 +101,9 @@ TEST_F(MovieFrameTest, TheMovieStoppedIsTheOneThatTakesTheMostNow)
          {{"hud", 4, 1.5}, {"radar", 5, 1.5}},
          {"hostile", 19},
          {"hostile"}},
-        {"a light newcomer that loaded long beside a heavy movie",
-         {{"hud", 4}, {"radar", 6}},
-         {"label", 3, 1.9},
+        {"a lighter newcomer that loaded long beside a heavy movie",
+         {{"hud", 4}, {"radar", 7}},
+         {"label", 6, 1.9},
          {"radar"}},
     };
     for (const Case& c : cases)
@@ -277,21 +277,27 @@ end
         const char* what;
         size_t memory;
         const char* script;
-        size_t givenBack = 0;   // bytes one movie held, and gave back when freed, before the eight
+        size_t peak;            // bytes the group holds at most
+        size_t givenBack = 0;   // bytes a ninth movie held, and gave back when freed, before they play
         size_t playing = 8;     // movies of the eight played
         size_t collections = 0; // at most, when counted
     };
+    // Eight movies of 4 MB hold 32 of 64: the mark lies 16 MB above, and a text of 4 MB passes it.
+    const size_t markAndAText = 52u << 20;
     const Case cases[] = {
-        {"eight movies that hold a sixteenth of the bound and throw as much away a frame", 64u << 20, throwing},
-        {"eight movies that hold 112 MB of 128 and throw 2 MB away an update", 128u << 20, holding},
-        {"after a movie that held nearly the whole bound is freed", 64u << 20, throwing, 56u << 20},
+        {"eight movies that hold a sixteenth of the bound and throw as much away a frame", 64u << 20, throwing,
+         markAndAText},
+        {"eight movies that hold 112 MB of 128 and throw 2 MB away an update", 128u << 20, holding, 128u << 20},
+        {"after a movie that held most of the rest of the bound is freed", 64u << 20, throwing, markAndAText,
+         20u << 20},
         // The seven collect their loads' garbage once; the one, once every few frames.
-        {"one movie's garbage beside seven movies that hold theirs", 64u << 20, throwing, 0, 1, 30},
+        {"one movie's garbage beside seven movies that hold theirs", 64u << 20, throwing, markAndAText, 0, 1, 30},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         UseMemory(c.memory);
+        MakeEight(c.script);
         if (c.givenBack > 0)
         {
             auto big = Make("kept, b = {}, ('z'):rep(2 ^ 20) for i = 1, " + std::to_string(c.givenBack >> 20) +
@@ -299,9 +305,8 @@ end
             ASSERT_TRUE(big->IsLoaded());
             EXPECT_GT(_host.group->GetUsed(), c.givenBack);
         }
-        MakeEight(c.script);
         const size_t before = _host.group->GetCollections();
-        EXPECT_LE(Play(40, c.playing), c.memory);
+        EXPECT_LE(Play(40, c.playing), c.peak) << "collected at the mark, not when the bound is reached";
         for (auto& m : _movies)
             EXPECT_TRUE(m->IsLoaded());
         EXPECT_TRUE(LogLines().empty()) << ::testing::PrintToString(LogLines());
@@ -382,6 +387,7 @@ TEST_F(MovieMemoryTest, ImagesOfTwoMoviesStarveNoOther)
 function Draw(c)
     for i = 1, 16 do c:image("big" .. i, 0, 0, 1, 1) end
 end
+function Grow() grown = {} for i = 1, 2 ^ 17 do grown[i] = i end end
 )";
     const std::string modest = R"(
 local kept, later = {}, false
@@ -401,6 +407,9 @@ end
     for (auto& m : modestOnes)
         ASSERT_TRUE(Render(*m));
     Render(*first);
+    EXPECT_LE(_host.group->GetImageBytes(), _host.group->GetImageBound());
+    first->Call("Grow", {});
+    EXPECT_TRUE(first->IsLoaded()) << "its images left its script the room it needs";
     Render(*second);
     EXPECT_FALSE(first->IsLoaded()) << "it held the most images when the second wanted room";
     EXPECT_TRUE(second->IsLoaded());
@@ -492,9 +501,9 @@ TEST_F(MovieMemoryTest, AStoppedOrFreedMovieGivesBackItsImages)
     }
 }
 
-// A script between its calls is collected when the group asks, even with the group full: what the
-// collector asks for then (a smaller string table) is taken. Refused there, outside any protected
-// call, it would abort the game.
+// A script between its calls is collected when the group asks, even with the group past its bound:
+// what the collector asks for then (a smaller string table) is taken. Refused there, outside any
+// protected call, it would abort the game.
 TEST_F(MovieMemoryTest, AMovieBetweenCallsCollectsInAFullGroup)
 {
     UseMemory(16u << 20);
@@ -503,8 +512,9 @@ TEST_F(MovieMemoryTest, AMovieBetweenCallsCollectsInAFullGroup)
                   "function Ready() return true end");
     m->Call("Churn", {}); // a string table of thousands of names, which it no longer needs
     const size_t collections = group.GetCollections();
-    const size_t fill = _bounds.memory - group.GetUsed();
-    ASSERT_TRUE(group.Claim(nullptr, fill, false)) << "past the mark: the movie is asked to collect";
+    // Past the bound by more than the collection frees, as a movie that pays leaves it for a moment.
+    const size_t fill = _bounds.memory - group.GetUsed() + (4u << 20);
+    ASSERT_TRUE(group.Claim(nullptr, fill, true)) << "past the mark: the movie is asked to collect";
     group.Settle();
     EXPECT_EQ(group.GetCollections(), collections + 1);
     group.Release(fill);
