@@ -19,6 +19,7 @@
 #include "game/world/player/Player.h"
 #include "game/world/player/PlayerShip.h"
 #include "game/core/level/LevelMenu.h"
+#include "layers/LayerManager.h"
 #include "scene/RenderScene.h"
 #include "scene/nodes/Camera.h"
 #include "services/physics/PhysicsSpace.h"
@@ -148,6 +149,8 @@ void SingleLevel::UserShutDown()
 void SingleLevel::EndMission()
 {
     _exist = false;
+    // Layers hidden in flight would hide the menus too, where nothing shows them again.
+    LayerManager::_enabled = true;
     if (RenderScene* scene = game.GetRenderScene())
         scene->RemoveUserObject(this);
     for (Actor* actor : _actors)
