@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -119,7 +118,7 @@ std::unique_ptr<movie::Movie> MovieTest::Make(const std::string& script, int wid
 void MovieTest::HoldToEntryBounds()
 {
     movie::MovieGroup::Bounds bounds;
-    bounds.movie.most = std::numeric_limits<double>::infinity();
+    bounds.movie = {1.0, 1000.0};
     bounds.together = {1.0, 1000.0};
     bounds.memory = size_t(1) << 40;
     _host.group = std::make_shared<movie::MovieGroup>(bounds);

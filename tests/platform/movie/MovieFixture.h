@@ -51,7 +51,7 @@ protected:
                                        const std::string& name = "test");
     std::filesystem::path Write(const std::string& name, const std::string& text);
     // Movies made from now on are held to the bounds of an entry alone (its work, time and memory):
-    // one frame may take as long as an entry, and the movies' common bounds are out of the way.
+    // their shares of the frames and the movies' common bounds are out of the way.
     void HoldToEntryBounds();
     // The premultiplied pixel at (x, y) as 0xAARRGGBB.
     static uint32_t Pixel(const movie::Movie& movie, int x, int y);
