@@ -171,11 +171,15 @@ void MovieGroup::SetMark()
     _collectAt = Mark(_used);
 }
 
-// Below the bound, so that a block that would reach it passes the mark first.
+// A sixteenth of the bound below it at most, so that a script whose call is under way is asked to
+// collect before a block of it would pass the bound: its garbage is then collected before its next
+// instruction, and no other member pays for it. Past that point every claim asks the members that
+// grew since they last collected.
 size_t MovieGroup::Mark(size_t used) const
 {
+    const size_t gap = _bounds.memory / 16;
     const size_t room = _bounds.memory - std::min(used, _bounds.memory);
-    return std::min(used + std::max(_bounds.memory / 16, room / 2), _bounds.memory - 1);
+    return std::min(used + std::max(gap, room / 2), _bounds.memory - gap);
 }
 
 // The members between calls hold no allocation under way: their garbage is collected at once, even

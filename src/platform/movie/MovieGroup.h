@@ -23,13 +23,13 @@ class MovieScript;
 // Memory: the scripts and the images of the movies together keep to the bound, and the images to
 // half of it, so that they cannot take the room the scripts need. As with one movie's limit, the
 // bound counts garbage the collectors have yet to reach: once the memory in use passes a mark, the
-// movies that grew since they last collected collect their garbage. The mark lies between what is
-// in use and the bound, halfway or a sixteenth of the bound above, whichever is higher, and
-// follows what is in use down. A block or image that would still pass the bound, or the images'
-// half, is first made room for by the movies between calls collecting their garbage; failing
-// that, the movie that holds the most (of both, or of images) pays: it is stopped and gives back
-// what it held. When the one asking holds the most, its block is refused (the script is stopped as
-// out of memory) or its image stays missing.
+// movies that grew since they last collected collect their garbage. The mark lies halfway between
+// what is in use and the bound, or a sixteenth of the bound above what is in use, whichever is
+// higher, but a sixteenth of the bound under it at most; it follows what is in use down. A block or
+// image that would still pass the bound, or the images' half, is first made room for by the movies
+// between calls collecting their garbage; failing that, the movie that holds the most (of both, or
+// of images) pays: it is stopped and gives back what it held. When the one asking holds the most,
+// its block is refused (the script is stopped as out of memory) or its image stays missing.
 //
 // The group never collects or closes a movie inside that movie's own allocator, nor inside a call
 // of it: it asks, and the movie stops or collects where the group settles, at the start and end of

@@ -16,21 +16,21 @@ namespace movie {
 class MovieGroup;
 class MovieScript;
 
-// What one movie's script may take in a call: memory, and work. Work is counted in
-// instructions, in steps of the library functions whose C loops no instruction counts (string
-// patterns, repetitions, table walks and sorts, text copies), and in bytes allocated, since
-// copying a long string is a single instruction. Some single instructions still work in
-// proportion to a text without allocating (comparing a long text, converting it to a number),
-// so a call also stops once it has taken CPUSeconds of its thread's time: the clock is read
-// every so many instructions and steps of work, and an alarm rings inside an instruction that
-// takes long. The entries of one game frame together also keep to the movie's share of the frames
-// (FrameShare): once the movie has loaded, an entry ends once it would take the rest of the
-// reserve or the most a frame may take. The movie's load has only an entry's ceiling, and counts
-// as one frame's share at most. The memory of the movie's group counts what the script holds as well
-// (MovieGroup), and the group's clock is the one read. A call that spends its work, runs out of
-// memory, or takes the movie past its share stops the script for good:
-// from then on every instruction raises the error, and neither pcall nor xpcall gives control
-// back. It is the allocator data of its script's state, and runs on the thread that made it.
+// What one movie's script may take in a call: memory, and work. Work is counted in instructions, in
+// steps of the library functions whose C loops no instruction counts (string patterns, repetitions,
+// table walks and sorts, text copies), and in bytes allocated, since copying a long string is a
+// single instruction. Some single instructions still work in proportion to a text without
+// allocating (comparing a long text, converting it to a number), so a call also stops once it has
+// taken CPUSeconds of its thread's time: the clock is read every so many instructions and steps of
+// work, and an alarm rings inside an instruction that takes long. The entries of one game frame
+// together also keep to the movie's share of the frames (FrameShare): once the movie has loaded, an
+// entry ends once it would take the rest of the reserve or the most a frame may take. The movie's
+// load has only an entry's ceiling, and counts as one frame's share at most. The memory of the
+// movie's group counts what the script holds as well (MovieGroup), and the group's clock is the one
+// read. A call that spends its work, runs out of memory, or takes the movie past its share stops
+// the script for good: from then on every instruction raises the error, and neither pcall nor
+// xpcall gives control back. It is the allocator data of its script's state, and runs on the thread
+// that made it.
 //
 // The limit counts what the script holds, not garbage the collector has yet to reach. The
 // interpreter's collector does a fixed amount of work per allocation, so a script that makes a

@@ -317,6 +317,30 @@ end
     }
 }
 
+// Near the bound the mark still lies under it: beside a movie that holds most of the bound, one
+// that throws texts away collects its garbage before a block of it would pass the bound, and
+// neither is stopped. A mark at or past the bound would never be passed, and the one that holds
+// the most would pay for the other's garbage.
+TEST_F(MovieMemoryTest, GarbageNearTheBoundIsCollectedBeforeItReachesIt)
+{
+    UseMemory(64u << 20);
+    auto holder = Make("kept, b = {}, ('h'):rep(2 ^ 20) for i = 1, 41 do kept[i] = b .. i end", 64, 32, "holder");
+    auto thrower = Make("held, b = {}, ('t'):rep(2 ^ 20) for i = 1, 18 do held[i] = b .. i end local n = 0\n"
+                        "function Update(dt) n = n + 1 local s = b .. n end",
+                        64, 32, "thrower");
+    ASSERT_TRUE(holder->IsLoaded());
+    ASSERT_TRUE(thrower->IsLoaded());
+    LogLines().clear();
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        thrower->Advance(movie::Movie::FrameSeconds);
+        ++_host.frame;
+    }
+    EXPECT_TRUE(holder->IsLoaded());
+    EXPECT_TRUE(thrower->IsLoaded());
+    EXPECT_TRUE(LogLines().empty()) << ::testing::PrintToString(LogLines());
+}
+
 // An error that is a number is logged as the interpreter writes it, and nothing is allocated in
 // the script once its call has returned: at the group's mark the text would make the group
 // collect the script inside its own allocator, and in a call through the host with the group
