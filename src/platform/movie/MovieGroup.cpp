@@ -19,8 +19,7 @@ void MovieGroup::Join(MovieScript& member)
 void MovieGroup::Leave(MovieScript& member)
 {
     std::erase_if(_members, [&member](const Member& m) { return m.script == &member; });
-    if (_collectAt == SIZE_MAX && !CollectionsPending())
-        SetMark();
+    SetMarkOnceCollected();
 }
 
 MovieGroup::Member* MovieGroup::Find(const MovieScript& script)
@@ -93,8 +92,7 @@ void MovieGroup::Settle()
         if (!_members[i].script->Settle())
             _unsettled = true;
     }
-    if (_collectAt == SIZE_MAX && !CollectionsPending())
-        SetMark();
+    SetMarkOnceCollected();
 }
 
 bool MovieGroup::Claim(const MovieScript* claimant, size_t bytes, bool resting)
@@ -142,8 +140,7 @@ void MovieGroup::AskCollections()
             _unsettled = true;
         }
     }
-    if (!CollectionsPending())
-        SetMark();
+    SetMarkOnceCollected();
 }
 
 void MovieGroup::Collected(const MovieScript& member)
@@ -154,14 +151,16 @@ void MovieGroup::Collected(const MovieScript& member)
         m->asked = false;
         m->collected = member.GetScriptBytes();
     }
-    if (_collectAt == SIZE_MAX && !CollectionsPending())
-        SetMark();
+    SetMarkOnceCollected();
 }
 
-bool MovieGroup::CollectionsPending() const
+// The next mark is set once the members asked to collect have done so, or stopped.
+void MovieGroup::SetMarkOnceCollected()
 {
-    return std::any_of(_members.begin(), _members.end(),
-                       [](const Member& m) { return m.asked && !m.script->IsStopped(); });
+    const bool pending = std::any_of(_members.begin(), _members.end(),
+                                     [](const Member& m) { return m.asked && !m.script->IsStopped(); });
+    if (_collectAt == SIZE_MAX && !pending)
+        SetMark();
 }
 
 void MovieGroup::SetMark()

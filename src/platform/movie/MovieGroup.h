@@ -120,7 +120,7 @@ private:
     // What stopped members hold until they are closed.
     size_t Returning(bool images) const;
     void AskCollections();
-    bool CollectionsPending() const;
+    void SetMarkOnceCollected();
     void SetMark();
     size_t Mark(size_t used) const;
 

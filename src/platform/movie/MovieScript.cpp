@@ -376,8 +376,7 @@ bool MovieScript::Settle()
         return !_budget->IsSpent() && !_budget->IsCollectionWanted();
     if (_budget->IsSpent())
     {
-        if (!_stopReported)
-            Tell(_budget->StopReason());
+        Tell(_budget->StopReason());
         CloseStopped();
     }
     else if (_budget->IsCollectionWanted())
